@@ -1,0 +1,483 @@
+#include "platform/weatherkit/weatherkit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "platform/jwt_check.h"
+#include "support/loopback_http_server.h"
+#include "support/temp_dir.h"
+
+namespace solvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using solvane::testing::HttpTestReply;
+using solvane::testing::HttpTestRequest;
+using solvane::testing::Key;
+using solvane::testing::LoopbackHttpServer;
+using solvane::testing::TempDir;
+
+constexpr Instant kTokenTime = Instant::fromUnix(1710946841.75);
+constexpr Instant kDecodedTime = Instant::fromUnix(1710946843.5);
+constexpr const char* kWeatherPath = "/api/v1/weather/en/40.713/-74.006";
+constexpr const char* kWeatherQuery =
+    "dataSets=currentWeather,forecastDaily&timezone=America%2FNew_York";
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(SOLVANE_TEST_DATA_DIR) + "/weatherkit/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A developer account on disk: a fresh P-256 key and the credentials file
+// that names it relative to itself.
+struct Account {
+    TempDir dir;
+    Key key = solvane::testing::generateKey("P-256");
+    fs::path file = dir.path() / "weatherkit.json";
+
+    Account() {
+        writeFile(dir.path() / "AuthKey_KEY123.p8", solvane::testing::privateKeyPem(key.get()));
+        writeFile(file, R"({"teamID":"TEAM123456","serviceID":"com.example.solvane",)"
+                        R"("keyID":"KEY123","keyFile":"AuthKey_KEY123.p8","note":"ignored"})");
+    }
+    WeatherKitCredentials credentials() const { return *loadWeatherKitCredentialsFrom(file); }
+    solvane::testing::TokenExpectation expectation() const {
+        return {"KEY123", "TEAM123456", "com.example.solvane", 1710946841};
+    }
+};
+
+// WeatherKit on the loopback: every bearer token is checked with `verifyKey`
+// and the request line against the place asked for, then replies play in
+// order (the last one repeats).
+class FakeWeatherKit {
+  public:
+    FakeWeatherKit(const Account& account, EVP_PKEY* verifyKey, std::vector<HttpTestReply> replies)
+        : expected_(account.expectation()), verifyKey_(verifyKey), replies_(std::move(replies)) {}
+
+    std::string problems() const {
+        std::lock_guard lock(mutex_);
+        return problems_;
+    }
+
+  private:
+    HttpTestReply handle(const HttpTestRequest& request) {
+        std::lock_guard lock(mutex_);
+        const bool attribution = request.path() == "/attribution/en";
+        if (!attribution && (request.path() != kWeatherPath || request.query() != kWeatherQuery)) {
+            problems_ += "target " + request.target + "; ";
+            return {404, "{}"};
+        }
+        const auto auth = request.headers.find("authorization");
+        if (auth != request.headers.end() || !attribution) {
+            const std::string value = auth == request.headers.end() ? "" : auth->second;
+            const std::string why =
+                value.rfind("Bearer ", 0) != 0
+                    ? "no bearer token"
+                    : solvane::testing::tokenProblem(value.substr(7), verifyKey_, expected_);
+            if (!why.empty()) {
+                problems_ += why + "; ";
+                return {401, fixture("error_401.json")};
+            }
+        }
+        return replies_[std::min(served_++, replies_.size() - 1)];
+    }
+
+    solvane::testing::TokenExpectation expected_;
+    EVP_PKEY* verifyKey_;
+    std::vector<HttpTestReply> replies_;
+    std::size_t served_ = 0;
+    mutable std::mutex mutex_;
+    std::string problems_;
+
+  public:
+    // Last, so that it starts after and stops before everything it reads.
+    LoopbackHttpServer server{[this](const HttpTestRequest& r) { return handle(r); }};
+};
+
+// The first reading signs the token, every later one stamps the snapshot.
+WeatherKitConfig configFor(const std::string& endpoint, const Account& account) {
+    WeatherKitConfig config;
+    config.endpoint = endpoint;
+    config.timezone = "America/New_York";
+    auto readings = std::make_shared<int>(0);
+    config.clock = [readings] { return (*readings)++ == 0 ? kTokenTime : kDecodedTime; };
+    config.credentials = [file = account.file] { return loadWeatherKitCredentialsFrom(file); };
+    config.timeoutSeconds = 5;
+    return config;
+}
+
+std::string printable(const Result<WeatherSnapshot, WeatherError>& r) {
+    return r.ok() ? "ok" : r.error().printable();
+}
+
+// --- credentials and token ---------------------------------------------------
+
+TEST(WeatherKitCredentials, ReadsFourStringsWithARelativeKeyBesideTheFile) {
+    const Account account;
+    const auto relative = loadWeatherKitCredentialsFrom(account.file);
+    ASSERT_TRUE(relative.ok());
+    EXPECT_EQ(*relative, (WeatherKitCredentials{"TEAM123456", "com.example.solvane", "KEY123",
+                                                account.dir.path() / "AuthKey_KEY123.p8"}));
+
+    const auto absolute = parseWeatherKitCredentials(
+        R"({"teamID":"T","serviceID":"S","keyID":"K","keyFile":"/keys/a.p8"})", "/elsewhere");
+    ASSERT_TRUE(absolute.ok());
+    EXPECT_EQ(absolute->keyFile, fs::path("/keys/a.p8"));
+}
+
+TEST(WeatherKitCredentials, AnythingElseIsInvalidAndNoFileIsMissing) {
+    const std::string bad[] = {
+        "",
+        "[]",
+        "not json",
+        R"({"teamID":"T","serviceID":"S","keyID":"K"})",
+        R"({"teamID":"","serviceID":"S","keyID":"K","keyFile":"k.p8"})",
+        R"({"teamID":7,"serviceID":"S","keyID":"K","keyFile":"k.p8"})",
+        R"({"teamID":"T T","serviceID":"S","keyID":"K","keyFile":"k.p8"})",
+        R"({"teamID":"T","serviceID":"S","keyID":"K","keyFile":"k\n.p8"})",
+        R"({"teamID":"T","serviceID":"S","keyID":"K","keyFile":null})",
+        "{\"teamID\":\"T\xff\",\"serviceID\":\"S\",\"keyID\":\"K\",\"keyFile\":\"k\"}"};
+    const TempDir dir;
+    for (const auto& text : bad) {
+        SCOPED_TRACE(text);
+        writeFile(dir.path() / "c.json", text);
+        const auto r = loadWeatherKitCredentialsFrom(dir.path() / "c.json");
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error().printable(), "WeatherKitError.invalidCredentials");
+    }
+    writeFile(dir.path() / "huge.json", std::string(64 * 1024 + 1, ' '));
+    EXPECT_FALSE(loadWeatherKitCredentialsFrom(dir.path() / "huge.json").ok());
+    EXPECT_EQ(loadWeatherKitCredentialsFrom(dir.path()).error().printable(),
+              "WeatherKitError.invalidCredentials");
+    EXPECT_EQ(loadWeatherKitCredentialsFrom(dir.path() / "absent.json").error().printable(),
+              "WeatherKitError.missingCredentials");
+}
+
+TEST(WeatherKitCredentials, ComeFromTheVariableElseTheXdgConfigFolder) {
+    const Account account;
+    const TempDir config;
+    fs::create_directories(config.path() / "solvane");
+    fs::copy_file(account.file, config.path() / "solvane" / "weatherkit.json");
+    const std::string configPath = config.path().string();
+    const std::string home = account.dir.path().string();  // no .config inside
+    const std::string absent = (config.path() / "absent.json").string();
+    struct Case {
+        const char* explicitPath;
+        const char* xdg;
+        const char* home;
+        bool found;
+    } cases[] = {
+        {account.file.c_str(), "/nowhere", home.c_str(), true},
+        {"", configPath.c_str(), home.c_str(), true},
+        {nullptr, configPath.c_str(), home.c_str(), true},
+        {nullptr, "relative/ignored", home.c_str(), false},
+        {nullptr, nullptr, nullptr, false},
+        {absent.c_str(), configPath.c_str(), home.c_str(), false},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnv a("SOLVANE_WEATHERKIT_CREDENTIALS", c.explicitPath);
+        const ScopedEnv b("XDG_CONFIG_HOME", c.xdg);
+        const ScopedEnv h("HOME", c.home);
+        const auto r = loadWeatherKitCredentials();
+        EXPECT_EQ(r.ok() ? "ok" : r.error().printable(),
+                  c.found ? "ok" : "WeatherKitError.missingCredentials");
+    }
+}
+
+TEST(WeatherKitToken, VerifiesWithThePublicKeyAndWithNoOther) {
+    const Account account;
+    const auto token = makeWeatherKitToken(account.credentials(), kTokenTime);
+    ASSERT_TRUE(token.ok());
+    EXPECT_EQ(token->find('='), std::string::npos);
+    EXPECT_EQ(solvane::testing::tokenProblem(*token, account.key.get(), account.expectation()), "");
+    const auto stranger = solvane::testing::generateKey("P-256");
+    EXPECT_EQ(solvane::testing::tokenProblem(*token, stranger.get(), account.expectation()),
+              "signature does not verify");
+}
+
+TEST(WeatherKitToken, AnyKeyButUnencryptedPkcs8P256IsInvalidCredentials) {
+    const Account account;
+    const auto p384 = solvane::testing::generateKey("P-384");
+    const auto rsa = solvane::testing::generateKey("RSA");
+    const std::string good = solvane::testing::privateKeyPem(account.key.get());
+    const std::string keys[] = {
+        "",
+        "garbage",
+        solvane::testing::traditionalPem(account.key.get()),
+        solvane::testing::privateKeyPem(account.key.get(), "secret"),
+        solvane::testing::publicKeyPem(account.key.get()),
+        solvane::testing::privateKeyPem(p384.get()),
+        solvane::testing::privateKeyPem(rsa.get()),
+        good.substr(0, good.size() / 2),
+        good.substr(0, 40) + "!!" + good.substr(42),
+        std::string(64 * 1024, '#') + good,
+    };
+    for (const auto& pem : keys) {
+        SCOPED_TRACE(pem.substr(0, 40));
+        writeFile(account.dir.path() / "AuthKey_KEY123.p8", pem);
+        const auto token = makeWeatherKitToken(account.credentials(), kTokenTime);
+        ASSERT_FALSE(token.ok());
+        // Exactly the case name: no path, no OpenSSL reason, no key bytes.
+        EXPECT_EQ(token.error().printable(), "WeatherKitError.invalidCredentials");
+    }
+    fs::remove(account.dir.path() / "AuthKey_KEY123.p8");
+    EXPECT_FALSE(makeWeatherKitToken(account.credentials(), kTokenTime).ok());
+}
+
+// --- reply -------------------------------------------------------------------
+
+TEST(WeatherKitReply, MapsCurrentWeatherAndTodaysForecast) {
+    const auto r = parseWeatherKitReply(fixture("full_reply.json"), 40.713, -74.006, kDecodedTime);
+    ASSERT_TRUE(r.ok()) << r.error().printable();
+    WeatherSnapshot want;
+    want.fetched = kDecodedTime;
+    want.latitude = 40.713;
+    want.longitude = -74.006;
+    want.source = want.requested = WeatherSource::apple;
+    want.temperatureC = 21.37;
+    want.feelsLikeC = 20.86;
+    want.highC = 24.61;
+    want.lowC = 12.08;
+    want.condition = "Partly Cloudy";
+    want.symbol = "cloud.sun";
+    want.windKph = 14.2;
+    want.windDirection = 247;
+    want.cloudCover = 25;
+    EXPECT_EQ(*r, want);
+}
+
+TEST(WeatherKitReply, MissingPiecesHaveBoundedReadings) {
+    const std::string current =
+        R"({"temperature":3.5,"temperatureApparent":1,"windSpeed":2,"conditionCode":"Snow")";
+    struct Case {
+        std::string body;
+        double high, low, cloudCover, windDirection;
+        const char* symbol;
+    } cases[] = {
+        {fixture("empty_days.json"), 21.37, 21.37, 25, 247, "cloud.sun"},
+        {fixture("no_forecast_daily.json"), 21.37, 21.37, 25, 247, "moon.stars"},
+        {R"({"forecastDaily":null,"currentWeather":)" + current + R"(,"cloudCover":1.7}})", 3.5,
+         3.5, 100, 0, "cloud.snow"},
+        {R"({"forecastDaily":{},"currentWeather":)" + current + R"(,"cloudCover":-0.2}})", 3.5, 3.5,
+         0, 0, "cloud.snow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 60));
+        const auto r = parseWeatherKitReply(c.body, 1, 2, {});
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r->highC, c.high);
+        EXPECT_EQ(r->lowC, c.low);
+        EXPECT_EQ(r->cloudCover, c.cloudCover);
+        EXPECT_EQ(r->windDirection, c.windDirection);
+        EXPECT_EQ(r->symbol, c.symbol);
+    }
+}
+
+TEST(WeatherKitReply, AnythingElseIsADecodingError) {
+    const std::string ok = R"("temperature":1,"temperatureApparent":1,"windSpeed":1,)"
+                           R"("cloudCover":0.5,"conditionCode":"Rain")";
+    const std::string bodies[] = {
+        fixture("truncated.json"),
+        fixture("error_500.json"),
+        "",
+        "[]",
+        "{\"currentWeather\":[" + std::string(10000, '[') + "}",
+        R"({"currentWeather":7})",
+        R"({"currentWeather":{"temperature":"1","temperatureApparent":1,"windSpeed":1,)"
+        R"("cloudCover":0.5,"conditionCode":"Rain"}})",
+        R"({"currentWeather":{"temperature":1e999,"temperatureApparent":1,"windSpeed":1,)"
+        R"("cloudCover":0.5,"conditionCode":"Rain"}})",
+        R"({"currentWeather":{"temperatureApparent":1,"windSpeed":1,"cloudCover":0.5,)"
+        R"("conditionCode":"Rain"}})",
+        "{\"currentWeather\":{" + ok + ",\"daylight\":\"yes\"}}",
+        "{\"currentWeather\":{" + ok + ",\"windDirection\":\"W\"}}",
+        R"({"currentWeather":{"temperature":1,"temperatureApparent":1,"windSpeed":1,)"
+        R"("cloudCover":0.5,"conditionCode":3}})",
+        "{\"currentWeather\":{" + ok + "},\"forecastDaily\":{\"days\":{}}}",
+        "{\"currentWeather\":{" + ok + "},\"forecastDaily\":{\"days\":[1]}}",
+        "{\"currentWeather\":{" + ok + "},\"forecastDaily\":{\"days\":[{\"temperatureMin\":1}]}}",
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 80));
+        EXPECT_EQ(printable(parseWeatherKitReply(body, 0, 0, {})), "WeatherKitError.decoding");
+    }
+}
+
+TEST(WeatherKitUrl, PlacesLanguageCoordinatesAndZone) {
+    EXPECT_EQ(
+        weatherKitUrl("https://weatherkit.apple.com/", "en", 40.713, -74.006, "America/New_York"),
+        std::string("https://weatherkit.apple.com") + kWeatherPath + "?" + kWeatherQuery);
+    EXPECT_EQ(weatherKitUrl("http://h:1", "zh Hans", -0.5, 180, "UTC"),
+              "http://h:1/api/v1/weather/zh%20Hans/-0.5/180.0?dataSets=currentWeather,"
+              "forecastDaily&timezone=UTC");
+}
+
+// --- fetch -------------------------------------------------------------------
+
+TEST(WeatherKitFetch, ASignedRequestForThePlaceYieldsTheSnapshot) {
+    const Account account;
+    FakeWeatherKit service(account, account.key.get(), {{200, fixture("full_reply.json")}});
+    const auto config = configFor(service.server.url(), account);
+    const auto r = fetchWeatherKit(config, 40.713, -74.006, {});
+    ASSERT_TRUE(r.ok()) << r.error().printable() << " / " << service.problems();
+    EXPECT_EQ(service.problems(), "");
+    EXPECT_EQ(r->fetched, kDecodedTime);  // read after decoding, not at signing
+    EXPECT_EQ(*r, *parseWeatherKitReply(fixture("full_reply.json"), 40.713, -74.006, kDecodedTime));
+
+    const auto viaCall = weatherKitCall(configFor(service.server.url(), account));
+    EXPECT_EQ(printable(viaCall(40.713, -74.006, {})), "ok");
+    EXPECT_EQ(service.server.requestCount(), 2u);
+}
+
+TEST(WeatherKitFetch, TheServerCheckRefusesATokenSignedWithAnotherKey) {
+    const Account account;
+    const auto stranger = solvane::testing::generateKey("P-256");
+    FakeWeatherKit service(account, stranger.get(), {{200, fixture("full_reply.json")}});
+    const auto r = fetchWeatherKit(configFor(service.server.url(), account), 40.713, -74.006, {});
+    EXPECT_EQ(printable(r), "WeatherKitError.http(401)");
+    EXPECT_EQ(service.problems(), "signature does not verify; ");
+}
+
+TEST(WeatherKitFetch, CredentialPlaceOrCancelProblemsFailBeforeAnyRequest) {
+    const Account account;
+    FakeWeatherKit service(account, account.key.get(), {{200, fixture("full_reply.json")}});
+    const ScopedEnv noFile("SOLVANE_WEATHERKIT_CREDENTIALS", "/nonexistent/weatherkit.json");
+    auto fromEnvironment = configFor(service.server.url(), account);
+    fromEnvironment.credentials = nullptr;
+    const auto badKey = [&] {
+        writeFile(account.dir.path() / "AuthKey_KEY123.p8", "-----BEGIN PRIVATE KEY-----\n");
+        return configFor(service.server.url(), account);
+    };
+    net::CancelToken cancelled;
+    cancelled.cancel();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(printable(fetchWeatherKit(fromEnvironment, 1, 2, {})),
+              "WeatherKitError.missingCredentials");
+    const auto config = configFor(service.server.url(), account);
+    EXPECT_EQ(printable(fetchWeatherKit(config, 1, 2, cancelled)), "HttpError.cancelled");
+    const std::pair<double, double> places[] = {{nan, 0.0}, {91.0, 0.0}, {0.0, -180.5}};
+    for (const auto& [lat, lon] : places) {
+        EXPECT_EQ(printable(fetchWeatherKit(config, lat, lon, {})),
+                  "WeatherKitError.invalidCoordinates");
+    }
+    EXPECT_EQ(printable(fetchWeatherKit(badKey(), 1, 2, {})), "WeatherKitError.invalidCredentials");
+    EXPECT_EQ(service.server.requestCount(), 0u);
+}
+
+TEST(WeatherKitFetch, ServiceAndTransportFailuresPrintTheirTypeAndCase) {
+    using B = HttpTestReply::Behaviour;
+    const Account account;
+    const std::pair<HttpTestReply, const char*> cases[] = {
+        {{401, fixture("error_401.json")}, "WeatherKitError.http(401)"},
+        {{429, fixture("error_429.json")}, "WeatherKitError.http(429)"},
+        {{500, fixture("error_500.json")}, "WeatherKitError.http(500)"},
+        {{200, fixture("truncated.json")}, "WeatherKitError.decoding"},
+        {{200, fixture("full_reply.json"), {}, B::neverAnswer}, "HttpError.timedOut"},
+    };
+    for (const auto& [reply, text] : cases) {
+        FakeWeatherKit service(account, account.key.get(), {reply});
+        auto config = configFor(service.server.url(), account);
+        config.timeoutSeconds = 0.3;
+        const auto r = fetchWeatherKit(config, 40.713, -74.006, {});
+        EXPECT_EQ(printable(r), text);
+    }
+    FakeWeatherKit cut(account, account.key.get(),
+                       {{200, fixture("full_reply.json"), {}, B::cutBody}});
+    const auto r = fetchWeatherKit(configFor(cut.server.url(), account), 40.713, -74.006, {});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().kind, WeatherError::Kind::transport) << r.error().printable();
+
+    const std::string gone = cut.server.url();
+    cut.server.stop();
+    EXPECT_EQ(printable(fetchWeatherKit(configFor(gone, account), 40.713, -74.006, {})),
+              "HttpError.cannotConnect");
+}
+
+TEST(WeatherKitFetch, CancellingEndsAWaitingRequestPromptly) {
+    const Account account;
+    FakeWeatherKit service(account, account.key.get(),
+                           {{200, "{}", {}, HttpTestReply::Behaviour::neverAnswer}});
+    net::CancelToken cancel;
+    std::thread canceller([cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        cancel.cancel();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const auto r =
+        fetchWeatherKit(configFor(service.server.url(), account), 40.713, -74.006, cancel);
+    canceller.join();
+    EXPECT_EQ(printable(r), "HttpError.cancelled");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// --- attribution ---------------------------------------------------------------
+
+TEST(WeatherKitAttribution, FetchedOnceWithLogosResolvedAgainstTheEndpoint) {
+    const Account account;
+    FakeWeatherKit service(account, account.key.get(),
+                           {{500, fixture("error_500.json")}, {200, fixture("attribution.json")}});
+    auto config = configFor(service.server.url() + "/", account);
+    config.clock = [] { return kTokenTime; };                // every request signs a token here
+    EXPECT_EQ(weatherKitAttribution(config), std::nullopt);  // not kept: tried again
+    const auto first = weatherKitAttribution(config);
+    ASSERT_TRUE(first.has_value()) << service.problems();
+    const std::string base = service.server.url() + "/assets/branding/en/Apple_Weather_";
+    EXPECT_EQ(*first, (WeatherKitAttribution{"Apple Weather", base + "blk_en_2X_090122.png",
+                                             base + "wht_en_2X_090122.png",
+                                             service.server.url() + "/legal-attribution.html"}));
+    EXPECT_EQ(weatherKitAttribution(config), first);
+    EXPECT_EQ(service.server.requestCount(), 2u);
+    EXPECT_EQ(service.problems(), "");  // the token it carried verified
+}
+
+TEST(WeatherKitAttribution, NeedsAServiceNameAndBothLogos) {
+    const std::string e = "https://e.example";
+    const auto parse = [&](const std::string& body) { return parseWeatherKitAttribution(body, e); };
+    const auto only1x = parse(
+        R"({"serviceName":"W","logoLight@1x":"l.png","logoDark@3x":"https://cdn.example/d.png",)"
+        R"("legalPageURL":"/legal.html"})");
+    ASSERT_TRUE(only1x.has_value());
+    EXPECT_EQ(*only1x, (WeatherKitAttribution{"W", e + "/l.png", "https://cdn.example/d.png",
+                                              e + "/legal.html"}));
+    for (const char* bad :
+         {R"({"logoLight@2x":"/l","logoDark@2x":"/d"})",
+          R"({"serviceName":"","logoLight@2x":"/l","logoDark@2x":"/d"})",
+          R"({"serviceName":"W","logoLight@2x":"/l"})",
+          R"({"serviceName":"W","logoLight@2x":"/l x","logoDark@2x":"/d"})",
+          R"({"serviceName":"W","logoLight@2x":7,"logoDark@2x":"/d"})", "[]", "{"}) {
+        EXPECT_EQ(parse(bad), std::nullopt) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace solvane::platform
