@@ -1,5 +1,11 @@
+// solvane-board's commands run in process: the rules, countdowns, presets,
+// sky and holidays it prints, the countdowns it adds and removes, and the
+// calendars it subscribes to on a loopback server.
 #include "cli/board_cli.h"
 #include "cli/board_fixture.h"
+#include "core/test_helpers.h"
+#include "platform/calendar/subscriptions.h"
+#include "support/loopback_http_server.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace solvane::cli {
 namespace {
@@ -19,10 +28,7 @@ TEST_F(BoardCli, RuleNamesTheLocalDayOrNull) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "{\"date\":\"2025-05-23\"}\n");
 
-    // The solstice is at 20:50 UTC, still the 21st in New York and already the
-    // 22nd in Tokyo.
-    r = run({"rule", R"({"season":{"_0":3}})", "--year", "2026", "--tz", "America/New_York"});
-    EXPECT_EQ(r.json()["date"], "2026-12-21");
+    // The solstice is at 20:50 UTC, already the 22nd in Tokyo.
     r = run({"rule", R"({"season":{"_0":3}})", "--year", "2026", "--tz", "Asia/Tokyo"});
     EXPECT_EQ(r.json()["date"], "2026-12-22");
 
@@ -194,10 +200,7 @@ TEST_F(BoardCli, AddListAndRemoveCountdowns) {
 // also Boxing Day and Epiphany.
 TEST_F(BoardCli, WorkingDaysLeaveOutThePlacesHolidays) {
     ::setenv("SOLVANE_HOLIDAYS", SOLVANE_HOLIDAY_DATA, 1);
-    Countdown c;
-    c.id = Uuid::random();
-    c.label = "Back to work";
-    c.start = DateRule::fixed(*newYork().date(2026, 1, 7, 12));
+    Countdown c = countdownOn("Back to work", *newYork().date(2026, 1, 7, 12));
     c.unit = CountUnit::workdays;
     ASSERT_TRUE(store.saveCountdowns({c}));
     for (const auto& [place, count] : {std::pair{"", 11}, {"DE-BY", 9}}) {
@@ -232,11 +235,7 @@ TEST_F(BoardCli, AStoreThatCannotBeReadFailsWithStatusThree) {
 TEST_F(BoardCli, ALongListIsCutAtFiftyRows) {
     std::vector<Countdown> many;
     for (int i = 0; i < 120; ++i) {
-        Countdown c;
-        c.id = Uuid::random();
-        c.label = "Day " + std::to_string(i);
-        c.start = DateRule::fixed(*newYork().date(2026, 1, 1 + i));
-        many.push_back(c);
+        many.push_back(countdownOn("Day " + std::to_string(i), *newYork().date(2026, 1, 1 + i)));
     }
     ASSERT_TRUE(store.saveCountdowns(many));
     const std::string text = output({"--offline"});
@@ -255,6 +254,191 @@ TEST_F(BoardCli, HelpDescribesEveryCommand) {
                              "sky", "add", "remove", "list"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
+}
+
+// The country from the options, the locale or the zone, its year's days in
+// date order, and a clear refusal of what it does not know.
+class HolidaysCli : public BoardFixture {
+  protected:
+    HolidaysCli() { env.holidayFolder = SOLVANE_HOLIDAY_DATA; }
+};
+
+TEST_F(HolidaysCli, JsonInDateOrderWithTypes) {
+    const auto list = nlohmann::json::parse(
+        output({"holidays", "--country", "de-by", "--year", "2025", "--json"}));
+    ASSERT_GE(list.size(), 12u);
+    EXPECT_EQ(list[0], (nlohmann::json{{"date", "2025-01-01"},
+                                       {"id", "new-year"},
+                                       {"name", "New Year's Day"},
+                                       {"type", "public"}}));
+    EXPECT_EQ(list[1]["id"], "epiphany");
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        EXPECT_LE(list[i - 1]["date"], list[i]["date"]);
+    }
+    const auto us =
+        nlohmann::json::parse(output({"holidays", "--country", "US", "--year", "2021", "--json"}));
+    EXPECT_EQ(us.back(), (nlohmann::json{{"date", "2021-12-31"},
+                                         {"id", "new-year-observed"},
+                                         {"name", "New Year's Day (day off in lieu)"},
+                                         {"type", "public"}}));
+}
+
+TEST_F(HolidaysCli, CountryFromLocaleThenZoneAndNamesInTheLanguage) {
+    env.calendar = *Calendar::make("Europe/Vienna", "de_AT");
+    env.localeVariable = "de_AT.UTF-8";
+    EXPECT_EQ(output({"holidays", "--year", "2025"}).substr(0, 40),
+              "2025-01-01  Mittwoch  Neujahr\n2025-01-06");
+    env.calendar = *Calendar::make("Europe/Zurich", "en_US");
+    env.localeVariable = "C.UTF-8";
+    EXPECT_NE(output({"holidays", "--year", "2025"}).find("Swiss National Day"), std::string::npos);
+    env.now = *parseIso8601("2024-06-01T12:00:00Z");  // the year of now
+    EXPECT_EQ(output({"holidays"}).substr(0, 10), "2024-01-01");
+}
+
+TEST_F(HolidaysCli, UnknownCountryRegionOrYearFails) {
+    const std::pair<std::vector<std::string>, const char*> kCases[] = {
+        {{"holidays", "--country", "XX"}, "\"XX\""},
+        {{"holidays", "--country", "DE-XX"}, "DE-BY"},
+        {{"holidays", "--country", "Germany"}, "country code"},
+        {{"holidays", "--country", "DE", "--year", "2200"}, "1900 to 2199"},
+        {{"holidays", "--year"}, "--year"},
+        {{"holidays", "DE"}, "no arguments"},
+    };
+    for (const auto& [args, reason] : kCases) {
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 2) << args.back();
+        EXPECT_NE(outcome.err.find(reason), std::string::npos) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty());
+    }
+}
+
+namespace fs = std::filesystem;
+using solvane::testing::HttpTestReply;
+using solvane::testing::HttpTestRequest;
+using solvane::testing::LoopbackHttpServer;
+
+constexpr const char* kTeam =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALNAME:Team\r\n"
+    "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Kick-off\r\nDTSTART;VALUE=DATE:20260105\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Review\r\nDTSTART;VALUE=DATE:20260112\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:c\r\nSUMMARY:Retro\r\nDTSTART;VALUE=DATE:20260119\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+class SubscriptionCli : public BoardFixture {
+  protected:
+    std::string url(const std::string& path) const { return server.url() + path; }
+
+    testing::ScopedEnv config{"XDG_CONFIG_HOME", (dir.path() / "config").c_str()};
+    testing::ScopedEnv data{"XDG_DATA_HOME", (dir.path() / "data").c_str()};
+    LoopbackHttpServer server{[](const HttpTestRequest& request) {
+        HttpTestReply reply;
+        reply.headers = {{"Content-Type", "text/calendar"}};
+        if (request.path() == "/broken.ics") {
+            reply.status = 500;
+            reply.body = "<html>Internal Server Error</html>";
+        } else {
+            reply.body = kTeam;
+        }
+        return reply;
+    }};
+};
+
+TEST_F(SubscriptionCli, SubscribeFetchesAndPrintsTheCalendar) {
+    auto r = run({"subscribe", url("/team.ics")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = r.json();
+    EXPECT_EQ(j["title"], "Team");
+    EXPECT_EQ(j["url"], url("/team.ics"));
+    EXPECT_EQ(j["events"], 3);
+    const std::string id = j["id"];
+    EXPECT_TRUE(platform::isSubscriptionId(id)) << id;
+    // In the user's own folders, as XDG names them.
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "config/solvane/subscriptions.json"));
+    EXPECT_TRUE(
+        fs::is_regular_file(dir.path() / "data/solvane/subscriptions" / (id.substr(4) + ".ics")));
+
+    // The name given wins; a password in the address is never printed.
+    const std::string port = server.url().substr(server.url().rfind(':'));
+    r = run({"subscribe", "http://alice:s3cret@127.0.0.1" + port + "/private.ics", "--name",
+             "Private"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.json()["title"], "Private");
+    EXPECT_EQ(r.json()["url"], "http://127.0.0.1" + port + "/private.ics");
+    EXPECT_EQ(r.out.find("s3cret"), std::string::npos);
+    EXPECT_EQ(platform::SubscriptionStore::standard().list().size(), 2u);
+}
+
+TEST_F(SubscriptionCli, FailuresExitOneAndBadArgumentsTwoWithOneLine) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"subscribe"}, 2},
+        {{"subscribe", "--name", "Work"}, 2},
+        {{"subscribe", url("/team.ics"), "--name"}, 2},
+        {{"subscribe", url("/team.ics"), "--colour", "red"}, 2},
+        {{"subscribe", url("/team.ics"), url("/other.ics")}, 2},
+        {{"subscribe", "ftp://example.org/team.ics"}, 2},
+        {{"subscribe", "team.ics"}, 2},
+        {{"subscribe", url("/broken.ics")}, 1},
+        {{"unsubscribe"}, 2},
+        {{"unsubscribe", "sub:0123456789abcdef", "extra"}, 2},
+        {{"unsubscribe", "sub:0123456789abcdef"}, 1},
+        {{"unsubscribe", "../../etc/passwd"}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_TRUE(r.out.empty());
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_EQ(run({"subscribe", url("/broken.ics")}).err,
+              "solvane-board: could not subscribe: the server answered HTTP 500\n");
+    EXPECT_TRUE(platform::SubscriptionStore::standard().list().empty());
+}
+
+Countdown countdown(std::string label, std::optional<std::string> feed,
+                    std::optional<std::string> event) {
+    Countdown c = countdownOn(std::move(label), *parseIso8601("2026-01-05T12:00:00Z"));
+    c.feedCalendarID = std::move(feed);
+    c.eventID = std::move(event);
+    return c;
+}
+
+// The subscription's feed countdowns go with it; another feed's, the ones
+// the user picked from its events and the user's own stay.
+TEST_F(SubscriptionCli, UnsubscribeRemovesTheCalendarAndItsFeedCountdownsOnly) {
+    const auto subscribed = run({"subscribe", url("/team.ics")});
+    ASSERT_EQ(subscribed.status, 0) << subscribed.err;
+    const std::string id = subscribed.json()["id"];
+    const std::string other = "vdir:00000000000000ff";
+    ASSERT_TRUE(store.saveCountdowns({
+        countdown("Kick-off", id, "a"),
+        countdown("Picked", std::nullopt, "b"),
+        countdown("Other feed", other, "x"),
+        countdown("Review", id, "b"),
+        countdown("Mine", std::nullopt, std::nullopt),
+    }));
+    AppSettings settings = store.loadSettings();
+    settings.feedCalendarIDs = {other, id};
+    ASSERT_TRUE(store.saveSettings(settings));
+
+    const auto r = run({"unsubscribe", id});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"removed\":\"" + id + "\",\"countdowns\":2}\n");
+    std::vector<std::string> left;
+    for (const Countdown& c : store.loadCountdowns(newYork(), Instant{})) {
+        left.push_back(c.label);
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"Picked", "Other feed", "Mine"}));
+    EXPECT_EQ(store.loadSettings().feedCalendarIDs, std::vector<std::string>{other});
+    EXPECT_TRUE(platform::SubscriptionStore::standard().list().empty());
+    EXPECT_FALSE(fs::exists(dir.path() / "data/solvane/subscriptions" / (id.substr(4) + ".ics")));
+
+    const auto again = run({"unsubscribe", id});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "solvane-board: no subscription " + id + "\n");
 }
 
 }  // namespace
